@@ -12,10 +12,14 @@ PlotBuffer::PlotBuffer(std::size_t allocation_limit) : allocation_limit_(allocat
 
 bool PlotBuffer::resize_block(std::size_t new_size) {
   if (new_size > allocation_limit_) return false;
-  void* resized = std::realloc(block_.get(), new_size);
-  if (!resized) return false;  // the old block is still whole
-  (void)block_.release();
-  block_.reset(static_cast<std::uint8_t*>(resized));
+  const std::size_t mapped = pages_.size();
+  if (new_size > mapped) {
+    // Twice the pages where the system gives them, else just enough; a
+    // refusal leaves the old block whole.
+    if (!pages_.resize(std::max(new_size, 2 * mapped)) && !pages_.resize(new_size)) return false;
+  } else if (new_size <= mapped / 4) {
+    (void)pages_.resize(2 * new_size);  // a failed shrink keeps the larger block, which still works
+  }
   allocated_ = new_size;
   return true;
 }
@@ -118,7 +122,7 @@ AppendResult PlotBuffer::append_polygon(const std::int16_t* xs, const std::int16
 void PlotBuffer::clear() {
   if (allocated_ - count_ > kStep) {
     const std::size_t rounded = std::max(kStep, (count_ + kStep - 1) / kStep * kStep);
-    resize_block(rounded);  // a failed shrink keeps the larger block, which still works
+    resize_block(rounded);
   }
   count_ = 0;
   full_ = false;

@@ -6,14 +6,15 @@
 // The block grows in steps of 65,536 bytes and always keeps room for the
 // largest record, so an append writes into memory that is already there and
 // allocates only at a growth step. When growing fails the buffer is marked
-// full and nothing more is recorded until the next clear.
+// full and nothing more is recorded until the next clear. The pages behind
+// the block are mapped ahead of the steps, twice as many at a time, so a
+// large picture does not remap its memory at every step.
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <cstdlib>
 #include <span>
 
+#include "host/page_block.h"
 #include "host/plot_records.h"
 
 namespace plv::host {
@@ -46,7 +47,7 @@ class PlotBuffer {
   // below one step), the count drops to 0 and the full flag is cleared.
   void clear();
 
-  std::span<const std::uint8_t> bytes() const { return {block_.get(), count_}; }
+  std::span<const std::uint8_t> bytes() const { return {pages_.data(), count_}; }
   std::size_t count() const { return count_; }
   std::size_t allocated() const { return allocated_; }
   bool full() const { return full_; }
@@ -61,20 +62,15 @@ class PlotBuffer {
   }
   bool reserve_at_step(AppendResult& result);
   bool resize_block(std::size_t new_size);
-  void put_byte(int value) { block_.get()[count_++] = static_cast<std::uint8_t>(value); }
+  void put_byte(int value) { pages_.data()[count_++] = static_cast<std::uint8_t>(value); }
   void put_coordinate(int value) {
     const auto bits = static_cast<std::uint16_t>(value);
     put_byte(bits & 0xFF);
     put_byte(bits >> 8);
   }
 
-  struct FreeBlock {
-    void operator()(std::uint8_t* p) const { std::free(p); }
-  };
-  // Grown with realloc, which can extend a large block in place instead of
-  // copying everything recorded at every step.
-  std::unique_ptr<std::uint8_t, FreeBlock> block_;
-  std::size_t allocated_ = 0;
+  PageBlock pages_;
+  std::size_t allocated_ = 0;  // the block's size by the steps; pages_ may map more
   std::size_t count_ = 0;
   std::size_t allocation_limit_;
   bool full_ = false;

@@ -72,6 +72,26 @@ TEST(PlotBuffer, GrowsInStepsKeepingRoomForTheLargestRecordAndClearShrinksIt) {
   EXPECT_EQ(b.count(), 9u);
 }
 
+TEST(PlotBuffer, MegabytesOfRecordsSurviveRemappingAndAClearDownToOneStep) {
+  PlotBuffer b;
+  auto fill_and_check = [&b](int lines) {
+    for (int i = 0; i < lines; ++i) b.append_line(i, -i, i / 7, 3);
+    PlotReader reader(b.bytes());
+    PlotRecord r;
+    for (int i = 0; i < lines; ++i) {
+      ASSERT_TRUE(reader.next(r));
+      ASSERT_EQ(std::tuple(r.x[0], r.y[0], r.x[1]), std::tuple(std::int16_t(i), std::int16_t(-i), std::int16_t(i / 7)));
+    }
+    EXPECT_FALSE(reader.next(r));
+  };
+  fill_and_check(700'000);  // 6.3 MB, remapped several times on the way
+  EXPECT_EQ(b.allocated(), 6'356'992u);
+  b.clear();
+  b.clear();
+  EXPECT_EQ(b.allocated(), 65536u);
+  fill_and_check(20'000);
+}
+
 TEST(PlotReader, StopsAtUnknownOrShortRecords) {
   const std::uint8_t bytes[] = {8, 1, 2, 3, 3, 0, 0};
   PlotReader reader(bytes);
