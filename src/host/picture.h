@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "host/colour_rules.h"
 #include "host/plot_buffer.h"
 #include "host/raster.h"
+#include "host/record_relay.h"
 #include "host/transforms.h"
 
 namespace plv::host {
@@ -29,6 +31,11 @@ struct OutputTarget {
   OutputTransform transform;
   bool takes_colour = false;
   int pen_width = 1;
+};
+
+// The edges a filled rectangle leaves off, one pixel each.
+struct Insets {
+  int left, right, top, bottom;  // each 0 or 1
 };
 
 class Picture {
@@ -98,6 +105,15 @@ class Picture {
 
   void set_window_pen_width(int width);
   int window_pen_width() const { return window_pen_width_; }
+
+  // For a long run of primitives: from here until finish_window_alongside()
+  // they are recorded only, and a second thread draws them from the record
+  // onto the window surfaces, as a replay would, while the caller goes on.
+  // Nothing else may touch the picture in between. It does not start while
+  // printing, exporting, streaming records or not recording, and it stops
+  // by itself when the plot buffer fills.
+  void start_window_alongside();
+  void finish_window_alongside();
   void invalidate_bitmap() { bitmap_valid_ = false; }
   bool bitmap_valid() const { return bitmap_valid_; }
   void set_reporter(Reporter reporter) { report_ = std::move(reporter); }
@@ -129,9 +145,32 @@ class Picture {
   };
 
   void record(AppendResult result);
+  bool window_drawn() const { return draw_window_ || draw_bitmap_; }
+  // The window's part of each primitive.
+  void line_on_window(int x1, int y1, int x2, int y2);
+  void rectangle_on_window(int x1, int y1, int x2, int y2);
+  void filled_rectangle_on_window(int x1, int y1, int x2, int y2, const Insets& in);
+  void polygon_on_window(const std::int16_t* xs, const std::int16_t* ys, int n);
+  // A primitive recorded while the window is drawn alongside: handed on, or,
+  // when the buffer could not take it, drawn here after the window's thread
+  // has caught up, and so on without it.
+  template <typename DrawHere>
+  void alongside(AppendResult result, const DrawHere& draw_here) {
+    if (result == AppendResult::kAppended) return count_alongside();
+    finish_window_alongside();
+    record(result);
+    if (window_drawn()) draw_here();
+  }
+  void count_alongside();
+  void hand_on_recorded();
+  // The window's thread: draws a run of records onto the window surfaces.
+  void draw_from_records(std::span<const std::uint8_t> records);
   RecordSink sink_;
   std::size_t sink_bytes_ = 0;
   void apply_colour();
+  Rgb window_ink_of(const ColourState& colour) const;
+  static ColourState plain_colour(int red, int green, int blue, std::optional<int> grey_level);
+  static ColourIndex colour_index(int black_bg_index, int white_bg_index, int black_bg_grey, int white_bg_darkness);
   SurfaceContext context() const;
   void select_window_tools(std::optional<Pen> pen, std::optional<Rgb> brush);
   void select_output_tools(std::optional<Pen> pen, std::optional<Rgb> brush);
@@ -148,7 +187,9 @@ class Picture {
   }
 
   PlotBuffer buffer_;
-  Raster window_;
+  // From here the window's side, apart from the buffer's count, which
+  // changes at every primitive while the window may be drawn alongside.
+  alignas(64) Raster window_;
   Raster bitmap_;
   SmoothSurface* smooth_ = nullptr;         // drawn on now
   SmoothSurface* smooth_wanted_ = nullptr;  // drawn on while the picture is small
@@ -182,6 +223,17 @@ class Picture {
   bool black_background_ = false;
   bool colour_window_ = true;
   std::vector<Rgb> palette_;
+
+  // Drawing the window alongside: what has been handed to its thread so
+  // far, and what that thread owns while it runs (the window surfaces, the
+  // window's ink and tools, and the smooth surface's end).
+  std::unique_ptr<RecordRelay> alongside_;
+  std::size_t handed_on_ = 0;
+  struct alignas(64) AlongsideState {  // a line of its own, written at every record
+    ColourState colour;
+    std::size_t records = 0;
+  };
+  AlongsideState on_window_thread_;
 };
 
 }  // namespace plv::host

@@ -44,6 +44,7 @@ void Picture::reset_switches() {
 }
 
 void Picture::replay_to_window() {
+  finish_window_alongside();
   recording_ = false;
   draw_window_ = true;
   draw_bitmap_ = !bitmap_valid_;
@@ -65,6 +66,7 @@ void Picture::only_to_output(const OutputTarget& target) {
 }
 
 void Picture::replay_to_output(const OutputTarget& target) {
+  finish_window_alongside();
   if (target.surface == nullptr) return;
   only_to_output(target);
   replay_records();
@@ -72,6 +74,7 @@ void Picture::replay_to_output(const OutputTarget& target) {
 }
 
 void Picture::draw_to_output(const OutputTarget& target, const std::function<void()>& draw) {
+  finish_window_alongside();
   if (target.surface == nullptr) return;
   const bool was_recording = recording_;
   only_to_output(target);
@@ -93,6 +96,15 @@ bool Picture::needs_replay() const {
 }
 
 void Picture::paint_window() {
+  if (alongside_) {
+    // A paint in the middle of a redraw (the first primitive of a page
+    // brings the window up): the window catches up, is shown, and the
+    // redraw goes on alongside.
+    finish_window_alongside();
+    paint_window();
+    start_window_alongside();
+    return;
+  }
   if (!needs_replay()) {
     window_.copy_pixels_from(bitmap_);
     return;

@@ -160,4 +160,20 @@ class Kernel {
 
 };
 
+// While one lives, the window is drawn on a second thread from the plot
+// records of what the kernel draws: for a redraw of a whole drawing, where
+// nothing but drawing happens in between.
+class WindowDrawnAlongside {
+ public:
+  explicit WindowDrawnAlongside(Kernel& kernel) : picture_(kernel.host().picture()) {
+    picture_.start_window_alongside();
+  }
+  ~WindowDrawnAlongside() { picture_.finish_window_alongside(); }
+  WindowDrawnAlongside(const WindowDrawnAlongside&) = delete;
+  WindowDrawnAlongside& operator=(const WindowDrawnAlongside&) = delete;
+
+ private:
+  host::Picture& picture_;
+};
+
 }  // namespace plv::kernel

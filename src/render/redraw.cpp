@@ -42,6 +42,7 @@ bool layer_shown(const RenderState& s) {
 }
 
 void redraw_all(const RecordStore& drawing, RenderState& state, kernel::Kernel& kernel, ColourProblems& messages) {
+  const kernel::WindowDrawnAlongside alongside(kernel);
   KernelPainter painter(state, kernel);
   redraw_through(drawing, state, painter, messages);
 }
