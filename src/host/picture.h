@@ -229,6 +229,7 @@ class Picture {
   // window's ink and tools, and the smooth surface's end).
   std::unique_ptr<RecordRelay> alongside_;
   std::size_t handed_on_ = 0;
+  std::size_t recorded_alongside_ = 0;  // records_ waits for the end, being beside smooth_
   struct alignas(64) AlongsideState {  // a line of its own, written at every record
     ColourState colour;
     std::size_t records = 0;

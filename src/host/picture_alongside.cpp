@@ -22,6 +22,7 @@ void Picture::start_window_alongside() {
   handed_on_ = buffer_.count();
   on_window_thread_.colour = colour_;
   on_window_thread_.records = records_;
+  recorded_alongside_ = 0;
   alongside_ = std::make_unique<RecordRelay>([this](std::span<const std::uint8_t> run) { draw_from_records(run); });
 }
 
@@ -29,7 +30,7 @@ void Picture::finish_window_alongside() {
   if (!alongside_) return;
   hand_on_recorded();
   alongside_->finish();
-  records_ = on_window_thread_.records;
+  records_ += recorded_alongside_;
   // A run the window's thread could not draw leaves the window to be drawn
   // again whole, from the buffer, at the next paint.
   if (alongside_->failed()) bitmap_valid_ = false;
@@ -37,8 +38,8 @@ void Picture::finish_window_alongside() {
 }
 
 void Picture::count_alongside() {
-  // The window's thread counts the records, and ends the smooth surface,
-  // in its own time.
+  // The window's thread ends the smooth surface in its own time.
+  ++recorded_alongside_;
   if (buffer_.count() - handed_on_ >= kRunBytes) hand_on_recorded();
 }
 
